@@ -1,0 +1,190 @@
+// The Linux host: window and input by SDL.
+#include "forms/host.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "forms/owned.h"
+#include "hosts/sdl/cairo_canvas.h"
+#include "hosts/sdl/speaker.h"
+#include "hosts/sdl/subsystem.h"
+
+namespace sdl_host {
+namespace {
+
+bool is_set(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+// Left to choose, SDL falls back on a driver that shows nothing, and the program would run unseen.
+Subsystem start_video() {
+  std::string drivers;
+  if (is_set("DISPLAY")) drivers += "x11,";
+  if (is_set("WAYLAND_DISPLAY")) drivers += "wayland,";
+  if (drivers.empty()) {
+    throw std::runtime_error("there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+  }
+  drivers.pop_back();
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");  // no taskbar button would bring it back
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+  return {SDL_INIT_VIDEO, "the display can't be opened"};
+}
+
+forms::MouseButton translate(const SDL_MouseButtonEvent& event) {
+  return event.button == SDL_BUTTON_LEFT ? forms::MouseButton::left : forms::MouseButton::other;
+}
+
+forms::Key translate(const SDL_Keysym& key) {
+  switch (key.sym) {
+    case SDLK_SPACE:
+      return forms::Key::space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return forms::Key::enter;
+    case SDLK_TAB:
+      return forms::Key::tab;
+    default:
+      return forms::Key::other;
+  }
+}
+
+class SdlHost final : public forms::Host {
+ public:
+  SdlHost() {
+    // OpenGL behind the window's surface costs start-up time, memory and processor. Only X11 has
+    // a surface without it.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    SDL_StopTextInput();  // an input method would swallow the space bar
+  }
+
+  forms::Screen screen() const override {
+    const SDL_Rect bounds = display_bounds();
+    return {.size = {bounds.w, bounds.h}};
+  }
+
+  bool has_typeface(const forms::Text& name) const override { return is_installed(name); }
+
+  void open_window(const forms::Text& title) override {
+    const SDL_Rect bounds = display_bounds();
+    window_.reset(SDL_CreateWindow(title.c_str(), bounds.x, bounds.y, bounds.w, bounds.h,
+                                   SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR));
+    if (!window_) fail("the window can't be opened");
+  }
+
+  forms::Canvas& canvas() override {
+    const SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    if (surface == nullptr) fail("the window can't be painted");
+    canvas_.attach(*surface);
+    return canvas_;
+  }
+
+  void present(std::span<const forms::Rect> areas) override {
+    std::vector<SDL_Rect> rects;
+    for (const auto& [left, top, width, height] : areas)
+      rects.push_back({left, top, width, height});
+    SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size()));
+    // Going full-screen gets the window the focus, but SDL waits for the window manager's answer.
+    // So the first frame goes first.
+    if (!std::exchange(full_screen_, true)) {
+      SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+  }
+
+  forms::Time now() const override {
+    return std::chrono::duration_cast<forms::Time>(
+        std::chrono::steady_clock::now().time_since_epoch());
+  }
+
+  std::vector<forms::Event> wait(std::optional<std::chrono::milliseconds> timeout) override {
+    std::vector<forms::Event> events;
+    SDL_Event event;
+    for (int got = SDL_WaitEventTimeout(&event, timeout ? static_cast<int>(timeout->count()) : -1);
+         got != 0; got = SDL_PollEvent(&event)) {
+      if (const std::optional<forms::Event> known = translate_event(event))
+        events.push_back(*known);
+    }
+    return events;
+  }
+
+  std::filesystem::path program_folder() const override {
+    const forms::Owned<char, SDL_free> folder(SDL_GetBasePath());
+    return folder ? folder.get() : "/";
+  }
+
+  void play_sound(const forms::Sound& sound) override { speaker_.play(sound); }
+  void stop_sound() override { speaker_.play(std::nullopt); }
+
+  void show_error(const forms::Text& title, const forms::Text& message) override {
+    window_.reset();  // it would cover the box
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+  }
+
+ private:
+  static SDL_Rect display_bounds() {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(0, &bounds) != 0) fail("the screen can't be measured");
+    return bounds;
+  }
+
+  std::optional<forms::Event> translate_event(const SDL_Event& event) const {
+    switch (event.type) {
+      case SDL_MOUSEMOTION:
+        return forms::PointerMoved{{event.motion.x, event.motion.y}};
+      case SDL_MOUSEBUTTONDOWN:
+        return forms::PointerPressed{{event.button.x, event.button.y}, translate(event.button)};
+      case SDL_MOUSEBUTTONUP:
+        return forms::PointerReleased{{event.button.x, event.button.y}, translate(event.button)};
+      case SDL_KEYDOWN:
+        return forms::KeyPressed{translate(event.key.keysym),
+                                 (event.key.keysym.mod & KMOD_SHIFT) != 0, event.key.repeat != 0};
+      case SDL_KEYUP:
+        // As the focus leaves, SDL makes up a release for every key that is still down.
+        if (SDL_GetKeyboardFocus() == nullptr) return std::nullopt;
+        return forms::KeyReleased{translate(event.key.keysym)};
+      case SDL_WINDOWEVENT:
+        return translate_event(event.window);
+      case SDL_QUIT:
+        return forms::Closed{};
+      default:
+        return std::nullopt;
+    }
+  }
+
+  std::optional<forms::Event> translate_event(const SDL_WindowEvent& event) const {
+    switch (event.event) {
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED: {
+        forms::Size size;
+        SDL_GetWindowSize(window_.get(), &size.width, &size.height);
+        return forms::Exposed{size};
+      }
+      case SDL_WINDOWEVENT_LEAVE:
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        return forms::InputLost{};
+      default:
+        return std::nullopt;
+    }
+  }
+
+  Subsystem video_ = start_video();
+  Speaker speaker_;
+  forms::Owned<SDL_Window, SDL_DestroyWindow>
+      window_;  // after the speaker, to vanish before it closes
+  CairoCanvas canvas_;
+  bool full_screen_ = false;
+};
+
+}  // namespace
+}  // namespace sdl_host
+
+std::unique_ptr<forms::Host> forms::make_host() { return std::make_unique<sdl_host::SdlHost>(); }
