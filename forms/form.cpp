@@ -11,6 +11,19 @@ namespace {
 // Its letters are as wide as those of Times New Roman; what a host picks by itself may not be.
 constexpr const char* stand_in_typeface = "Liberation Serif";
 
+// Of pointer moves that have queued up in a row, only the last is worth painting.
+std::vector<Event> with_moves_merged(const std::vector<Event>& events) {
+  const auto is_move = [](const Event& event) {
+    return std::holds_alternative<PointerMoved>(event);
+  };
+  std::vector<Event> merged;
+  for (const Event& event : events) {
+    if (is_move(event) && !merged.empty() && is_move(merged.back())) merged.pop_back();
+    merged.push_back(event);
+  }
+  return merged;
+}
+
 }  // namespace
 
 Form::Form(Host& host, Layout layout)
@@ -31,9 +44,8 @@ void Form::show() {
   for (Timer* timer : timers_) timer->rewind();
 }
 
-// However many pointer moves have queued up, they cost one painting.
 void Form::turn() {
-  for (const Event& event : host_.wait(time_to_next_tick())) {
+  for (const Event& event : with_moves_merged(host_.wait(time_to_next_tick()))) {
     std::visit([this](auto what) { handle(what); }, event);
     if (ended_) return;
     input_.settle();
