@@ -18,6 +18,7 @@ struct ScreenFont {
   bool bold = false;
   bool italic = false;
 
+  // NOLINTNEXTLINE: clang-tidy 14 finds fault with the code that the compiler writes for this
   auto operator<=>(const ScreenFont&) const = default;
 };
 

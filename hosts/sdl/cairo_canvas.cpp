@@ -29,6 +29,8 @@ int rounded(double pixels) { return static_cast<int>(std::lround(pixels)); }
 
 }  // namespace
 
+void read_font_list() { FcInit(); }
+
 bool is_installed(const forms::Text& typeface) {
   const forms::Owned<FcPattern, FcPatternDestroy> pattern(
       FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, typeface.c_str(), nullptr));

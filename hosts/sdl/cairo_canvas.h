@@ -10,6 +10,8 @@
 
 namespace sdl_host {
 
+// Optional: the first use of a font does it too.
+void read_font_list();
 bool is_installed(const forms::Text& typeface);
 
 class CairoCanvas final : public forms::Canvas {

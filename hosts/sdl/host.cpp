@@ -2,10 +2,12 @@
 #include "forms/host.h"
 
 #include <SDL.h>
+#include <sys/mman.h>
 
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "forms/owned.h"
@@ -35,6 +37,11 @@ Subsystem start_video() {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");  // no taskbar button would bring it back
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+  // Nobody types text here, and reading X11's table of accented letters takes as long as decoding
+  // the pictures.
+  setenv("XCOMPOSEFILE", "/dev/null", 1);
+  // Reading the list of fonts needs no display, so it goes on meanwhile.
+  const std::jthread font_reader(read_font_list);
   return {SDL_INIT_VIDEO, "the display can't be opened"};
 }
 
@@ -84,6 +91,11 @@ class SdlHost final : public forms::Host {
   forms::Canvas& canvas() override {
     const SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
     if (surface == nullptr) fail("the window can't be painted");
+    if (!shown_) {
+      // The first frame touches every page, and they come faster all at once than one by one.
+      const int bytes = surface->pitch * surface->h;
+      madvise(surface->pixels, static_cast<std::size_t>(bytes), MADV_POPULATE_WRITE);
+    }
     canvas_.attach(*surface);
     return canvas_;
   }
@@ -95,7 +107,7 @@ class SdlHost final : public forms::Host {
     SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size()));
     // Going full-screen gets the window the focus, but SDL waits for the window manager's answer.
     // So the first frame goes first.
-    if (!std::exchange(full_screen_, true)) {
+    if (!std::exchange(shown_, true)) {
       SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
   }
@@ -181,7 +193,7 @@ class SdlHost final : public forms::Host {
   forms::Owned<SDL_Window, SDL_DestroyWindow>
       window_;  // after the speaker, to vanish before it closes
   CairoCanvas canvas_;
-  bool full_screen_ = false;
+  bool shown_ = false;
 };
 
 }  // namespace

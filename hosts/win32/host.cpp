@@ -22,7 +22,7 @@ constexpr const wchar_t* window_class = L"Form";
 // Otherwise a scaled desktop stretches the window's pixels. Windows XP neither does that nor has
 // the call, so it is looked up by name.
 void ask_for_real_pixels() {
-  const FARPROC call = GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDPIAware");
+  const auto call = GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDPIAware");
   if (call != nullptr) call();
 }
 
@@ -122,6 +122,7 @@ class Win32Host final : public forms::Host {
 
  private:
   static LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM word, LPARAM data) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the window keeps the pointer as a number
     auto* host = reinterpret_cast<Win32Host*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (host != nullptr && host->take(window, message, word, data)) return 0;
     return DefWindowProcW(window, message, word, data);

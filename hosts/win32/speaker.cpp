@@ -69,8 +69,8 @@ void Speaker::play(const forms::Sound& sound) {
   stop_ = make_event();
   auto job = std::make_unique<Job>(Job{sound, stop_, thread_});
   const std::uintptr_t thread = _beginthreadex(nullptr, 0, run, job.get(), 0, nullptr);
-  thread_ = own(reinterpret_cast<HANDLE>(thread));
-  static_cast<void>(job.release());  // the thread has it now
+  thread_ = own(reinterpret_cast<HANDLE>(thread));  // NOLINT(performance-no-int-to-ptr)
+  static_cast<void>(job.release());                 // the thread has it now
 }
 
 void Speaker::stop() {
