@@ -1,0 +1,266 @@
+// The real programs, played with real mouse and key events, and judged by the screen.
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <thread>
+
+#include "tests/desktop.h"
+
+namespace tests {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr std::uint32_t light_green = 0xC0FFC0;
+constexpr std::uint32_t card_green = 0x80FF80;
+constexpr std::uint32_t button_yellow = 0xFFFF80;
+constexpr std::uint32_t bar_blue = 0x0078D7;
+constexpr std::uint32_t red = 0xFF0000;
+
+constexpr Rect slot(int column) { return {16 + 192 * column, 280, 169, 41}; }
+constexpr Rect card(int column) { return {16 + 192 * column, 336, 169, 49}; }
+constexpr std::array right_cards{1, 4, 3, 0, 2};
+constexpr Rect messages{160, 440, 340, 48};
+constexpr Rect try_again{504, 440, 289, 41};
+constexpr Rect bar{16, 500, 937, 1};
+constexpr Rect done{184, 576, 137, 41};
+constexpr Rect score_line{344, 576, 321, 41};
+constexpr Rect exit_button{704, 576, 137, 41};
+constexpr Rect hint{128, 624, 721, 49};
+
+enum class System { Linux, Wine };
+
+// The program in a folder of its own, whose long name has blanks and Cyrillic letters.
+class Classroom {
+ public:
+  explicit Classroom(System system, Size screen = {1280, 1024}, bool window_manager = true)
+      : desktop(screen, window_manager), system_(system) {
+    fs::create_directory(folder);
+    fs::copy_file(system == System::Wine ? WINDOWS_PROGRAM : LINUX_PROGRAM, folder / "Tavorin.exe");
+    fs::copy_file(APPLAUSE_FILE, folder / "applause.wav");
+    // Wine's sound card: ALSA, writing into the recording.
+    write_file(scratch / "alsa.conf", "pcm.default { type file format raw file \"" +
+                                          recording.string() + "\" slave.pcm { type null } }\n");
+    if (system == System::Wine) desktop.run(in_prefix({WINE_FOLDER "/wine64", "wineboot"}));
+  }
+  Classroom(const Classroom&) = delete;
+  Classroom& operator=(const Classroom&) = delete;
+  ~Classroom() {
+    if (system_ == System::Wine) Process(in_prefix({WINE_FOLDER "/wineserver", "-k"})).status();
+  }
+
+  // Tells whether the window came up.
+  bool start(const std::string& sound_driver = "disk") {
+    const std::string file = folder / "Tavorin.exe";
+    program.emplace(desktop.with_display(
+        system_ == System::Wine
+            ? in_prefix({WINE_FOLDER "/wine64", file})
+            : Command{"LC_ALL=C", "SDL_AUDIODRIVER=" + sound_driver, "AUDIODEV=absent",
+                      "SDL_DISKAUDIOFILE=" + recording.string(), file}));
+    return eventually([this] { return time_left() > 0 && shows(done, button_yellow); });
+  }
+
+  void point(Rect at, const Command& then = {}) const {
+    Command command{"xdotool", "mousemove", std::to_string(at.left + at.width / 2),
+                    std::to_string(at.top + at.height / 2)};
+    command.insert(command.end(), then.begin(), then.end());
+    desktop.run(command);
+  }
+  void click(Rect at) const { point(at, {"click", "1"}); }
+  void drag(Rect from, Rect to) const {
+    point(from, {"mousedown", "1"});
+    point(to, {"mouseup", "1"});
+  }
+  void type(const std::string& key) const { desktop.run({"xdotool", "key", key}); }
+  void answer_right() const {
+    for (int column = 0; const int right : right_cards) drag(card(right), slot(column++));
+  }
+
+  bool shows(Rect area, std::uint32_t colour) const {
+    return !desktop.extent(area, colour).empty();
+  }
+  bool comes(Rect area, std::uint32_t colour) const {
+    return eventually([&] { return shows(area, colour); });
+  }
+  bool goes(Rect area, std::uint32_t colour) const {
+    return eventually([&] { return !shows(area, colour); });
+  }
+  int time_left() const { return desktop.extent(bar, bar_blue).width; }
+
+  // Waits for a sound to play to its end, and takes the recording of it away.
+  std::string hear() const {
+    std::string heard;
+    eventually([&] {
+      std::this_thread::sleep_for(1s);
+      const std::string before = std::exchange(heard, read_file(recording));
+      return heard == before && is_sound(heard);
+    });
+    fs::remove(recording);
+    return heard;
+  }
+  static bool is_sound(const std::string& heard) {
+    return std::ranges::count_if(heard, std::identity{}) > 100'000;
+  }
+
+  const ScratchFolder scratch;
+  const fs::path folder = scratch / ("Уроки англійської мови " + std::string(110, '_'));
+  const fs::path recording = scratch / "recording";
+  const Desktop desktop;
+  std::optional<Process> program;
+
+ private:
+  Command in_prefix(Command command) const {
+    command.insert(command.begin(),
+                   {std::string("WINEPREFIX=") + WINE_PREFIX,
+                    "WINEDLLOVERRIDES=mscoree,mshtml=;winepulse.drv=", "WINEDEBUG=-all",
+                    "LC_ALL=C.UTF-8", "ALSA_CONFIG_PATH=" + (scratch / "alsa.conf").string()});
+    return command;
+  }
+
+  System system_;
+};
+
+class EitherHost : public testing::TestWithParam<System>, public Classroom {
+ protected:
+  EitherHost() : Classroom(GetParam()) {}
+};
+
+TEST_P(EitherHost, PlaysAWholeLesson) {
+  ASSERT_TRUE(start());
+  EXPECT_TRUE(comes({1279, 1023, 1, 1}, light_green));
+  EXPECT_TRUE(is_sound(hear()));
+  EXPECT_EQ(desktop.run({"xdotool", "getwindowfocus", "getwindowname"}), "Form5\n");
+  EXPECT_THAT(desktop.run({"xprop", "-name", "Form5", "_NET_WM_STATE"}), HasSubstr("SKIP_TASKBAR"));
+
+  // The two captions that barely fit are whole: each fills its line, and none has a second.
+  EXPECT_GT(desktop.extent({304, 408, 385, 25}, 0x000000).width, 340);
+  EXPECT_TRUE(eventually([this] { return desktop.extent(hint, red).width > 710; }));
+  EXPECT_TRUE(goes(hint, red));
+
+  // One right, with the other buttons and the wheel meddling, and Done from the keyboard.
+  point(card(1), {"mousedown", "1"});
+  point(slot(4), {"click", "3", "click", "2", "click", "4"});
+  EXPECT_TRUE(comes(slot(4), card_green));
+  point(slot(0), {"mouseup", "1"});
+  EXPECT_TRUE(comes(slot(0), red));
+  EXPECT_FALSE(shows(slot(4), red));
+  desktop.run({"xdotool", "keydown", "Return", "sleep", "1", "keyup", "Return"});
+  ASSERT_TRUE(comes(try_again, button_yellow));
+  EXPECT_GT(desktop.extent(messages, red).width, 290);
+  EXPECT_TRUE(comes(score_line, red));
+  const int stopped_at = time_left();
+
+  // Time runs out, although Alt would like to open a menu.
+  type("space");
+  ASSERT_TRUE(goes(try_again, button_yellow));
+  EXPECT_TRUE(goes(slot(0), red));
+  EXPECT_TRUE(eventually([&] { return time_left() > stopped_at; }));
+  type("alt");
+  ASSERT_TRUE(comes(try_again, button_yellow));
+  EXPECT_TRUE(goes(bar, bar_blue));
+  EXPECT_NEAR(desktop.extent(messages, red).width, 170, 20);
+  EXPECT_EQ(read_file(recording), "") << "no applause so far but the first";
+
+  // Five right, and Done twice.
+  click(try_again);
+  answer_right();
+  for (int time = 0; time < 2; ++time) {
+    click(done);
+    EXPECT_TRUE(is_sound(hear()));
+    EXPECT_TRUE(shows(try_again, button_yellow));
+    EXPECT_FALSE(shows(messages, red));
+  }
+
+  click(exit_button);
+  EXPECT_EQ(program->status(), 0) << program->errors();
+}
+
+TEST_P(EitherHost, SurvivesAnotherWindowAndClosesByTheDesktopsMeans) {
+  ASSERT_TRUE(start());
+  click(done);
+  ASSERT_TRUE(comes(try_again, button_yellow));
+  // Neither the drag nor the space bar on Try again outlives the focus.
+  for (const bool dragging : {true, false}) {
+    point(card(0), dragging ? Command{"mousedown", "1"} : Command{"keydown", "space"});
+    point(slot(0));
+    ASSERT_TRUE(!dragging || comes(slot(0), card_green));
+    {
+      const Process cover(desktop.with_display({"xlogo", "-geometry", "400x300+500+250"}));
+      desktop.run({"xdotool", "search", "--sync", "--onlyvisible", "--name", "xlogo",
+                   "windowactivate", "--sync"});
+      ASSERT_TRUE(goes(card(3), card_green));
+      EXPECT_TRUE(goes(slot(0), card_green));
+      desktop.run({"xdotool", "mouseup", "1", "keyup", "space"});
+    }
+    ASSERT_TRUE(comes(card(3), card_green));
+    drag(card(1), slot(dragging ? 1 : 2));
+    EXPECT_TRUE(comes(slot(dragging ? 1 : 2), red));
+    EXPECT_FALSE(shows(slot(0), red));
+    EXPECT_TRUE(shows(try_again, button_yellow));
+  }
+  type("alt+F4");
+  EXPECT_EQ(program->status(), 0) << program->errors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Linux, EitherHost, testing::Values(System::Linux));
+INSTANTIATE_TEST_SUITE_P(Wine, EitherHost, testing::Values(System::Wine));
+
+TEST(Wine, PlaysTheFilesAtTheFixedPaths) {
+  Classroom room(System::Wine);
+  const ScratchFolder lessons(WINE_PREFIX "/drive_c/pemtax");
+  const ScratchFolder users(WINE_PREFIX "/drive_c/Documents and Settings");
+  for (const fs::path& path :
+       {lessons / "less17/applause.wav", users / "Администратор/Рабочий стол/APPLAUSE.WAV"}) {
+    write_file(path, read_file(APPLAUSE_FILE));
+  }
+  fs::remove(room.folder / "applause.wav");
+  ASSERT_TRUE(room.start());
+  room.answer_right();
+  EXPECT_TRUE(Classroom::is_sound(room.hear()));
+  room.click(done);
+  EXPECT_TRUE(Classroom::is_sound(room.hear()));
+}
+
+TEST(Linux, PlaysTheApplauseSampleForSample) {
+  Classroom room(System::Linux);
+  ASSERT_TRUE(room.start());
+  EXPECT_NE(room.hear().find(read_file(APPLAUSE_FILE).substr(44)), std::string::npos);
+}
+
+TEST(Linux, AHungSoundDeviceHoldsUpNeitherTheWindowNorExit) {
+  Classroom room(System::Linux);
+  mkfifo(room.recording.c_str(), 0600);  // nobody reads it, so opening it never returns
+  ASSERT_TRUE(room.start());
+  room.answer_right();
+  room.click(done);
+  EXPECT_TRUE(room.comes(try_again, button_yellow));
+  room.click(exit_button);
+  EXPECT_EQ(room.program->status(), 0) << room.program->errors();
+}
+
+TEST(Linux, RunsOnASmallScreenWithoutAWindowManagerOrASoundCard) {
+  Classroom room(System::Linux, {800, 600}, false);
+  ASSERT_TRUE(room.start("alsa"));
+  room.drag(card(0), slot(3));
+  EXPECT_TRUE(room.comes(slot(3), red));
+  room.type("space");
+  EXPECT_TRUE(room.comes(try_again, button_yellow));
+  room.click(exit_button);
+  EXPECT_EQ(room.program->status(), 0);
+  EXPECT_THAT(
+      room.program->errors(),
+      testing::MatchesRegex("Tavorin: can't play [^\n]*applause.wav: [^\n]*device[^\n]*\n"));
+}
+
+TEST(Linux, SaysInOneLineThatThereIsNoDisplay) {
+  for (const char* setting : {"DISPLAY=", "DISPLAY=:54321"}) {
+    Process program({setting, LINUX_PROGRAM});
+    EXPECT_EQ(program.status(), 1);
+    EXPECT_THAT(program.errors(), testing::MatchesRegex("Tavorin: [^\n]*display[^\n]*\n"));
+  }
+}
+
+}  // namespace
+}  // namespace tests
