@@ -68,7 +68,7 @@ int Process::status() {
   return status_.value_or(-1);
 }
 
-Desktop::Desktop(Size size, bool window_manager)
+Desktop::Desktop(Size size, Command openbox)
     : size_(size),
       server_({"Xvfb", "-displayfd", "1", "-nocursor", "-noreset", "-fbdir", folder_.path(),
                "-screen", "0",
@@ -89,9 +89,10 @@ Desktop::Desktop(Size size, bool window_manager)
   pixels_ = reinterpret_cast<std::uint32_t*>(file_.data() + length) -
             std::ptrdiff_t{size.width} * size.height;
 
-  if (!window_manager) return;
+  if (openbox.empty()) return;
   const fs::path ready = folder_ / "ready";
-  window_manager_.emplace(with_display({"openbox", "--startup", "touch " + ready.string()}));
+  openbox.insert(openbox.end(), {"--startup", "touch " + ready.string()});
+  window_manager_.emplace(with_display(openbox));
   if (!eventually([&] { return fs::exists(ready); })) throw std::runtime_error("no window manager");
 }
 

@@ -50,7 +50,8 @@ class Process {
 // Xvfb, whose pixels are read straight from its memory.
 class Desktop {
  public:
-  explicit Desktop(Size size = {1280, 1024}, bool window_manager = true);
+  // An empty `openbox` command gives a desktop without a window manager.
+  explicit Desktop(Size size = {1280, 1024}, Command openbox = {"openbox"});
   Desktop(const Desktop&) = delete;
   Desktop& operator=(const Desktop&) = delete;
   ~Desktop();

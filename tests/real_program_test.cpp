@@ -32,11 +32,16 @@ constexpr Rect hint{128, 624, 721, 49};
 
 enum class System { Linux, Wine };
 
+Command openbox_for(System system) {
+  if (system == System::Linux) return {"openbox"};
+  return {"openbox", "--config-file", OPENBOX_FOR_WINE};
+}
+
 // The program in a folder of its own, whose long name has blanks and Cyrillic letters.
 class Classroom {
  public:
   explicit Classroom(System system, Size screen = {1280, 1024}, bool window_manager = true)
-      : desktop(screen, window_manager), system_(system) {
+      : desktop(screen, window_manager ? openbox_for(system) : Command{}), system_(system) {
     fs::create_directory(folder);
     fs::copy_file(system == System::Wine ? WINDOWS_PROGRAM : LINUX_PROGRAM, folder / "Tavorin.exe");
     fs::copy_file(APPLAUSE_FILE, folder / "applause.wav");
