@@ -57,14 +57,16 @@ Process::~Process() {
   }
 }
 
+bool Process::ended() {
+  int how = 0;
+  if (!status_ && waitpid(id_, &how, WNOHANG) == id_) {
+    status_ = WIFEXITED(how) ? WEXITSTATUS(how) : -1;
+  }
+  return status_.has_value();
+}
+
 int Process::status() {
-  eventually([this] {
-    int how = 0;
-    if (!status_ && waitpid(id_, &how, WNOHANG) == id_) {
-      status_ = WIFEXITED(how) ? WEXITSTATUS(how) : -1;
-    }
-    return status_.has_value();
-  });
+  eventually([this] { return ended(); });
   return status_.value_or(-1);
 }
 
@@ -114,7 +116,8 @@ std::uint32_t Desktop::pixel(Point at) const {
 }
 
 Rect Desktop::extent(Rect area, std::uint32_t colour) const {
-  return tests::extent(area, [&](Point at) { return pixel(at) == colour; });
+  return tests::extent(intersection(area, forms::whole(size_)),
+                       [&](Point at) { return pixel(at) == colour; });
 }
 
 }  // namespace tests

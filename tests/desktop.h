@@ -36,6 +36,7 @@ class Process {
   ~Process();
 
   pid_t id() const { return id_; }
+  bool ended();
   // Waits for the exit status: -1 if a signal ended the process, or if it doesn't end.
   int status();
   std::string output() const { return read_file(folder_ / "output"); }

@@ -30,7 +30,8 @@ constexpr Rect score_line{344, 576, 321, 41};
 constexpr Rect exit_button{704, 576, 137, 41};
 constexpr Rect hint{128, 624, 721, 49};
 
-enum class System { Linux, Wine };
+// Wine plays the 64-bit build. The guest, an emulated machine, plays what is in the teacher's zip.
+enum class System { Linux, Wine, Guest };
 
 Command openbox_for(System system) {
   if (system == System::Linux) return {"openbox"};
@@ -42,12 +43,10 @@ class Classroom {
  public:
   explicit Classroom(System system, Size screen = {1280, 1024}, bool window_manager = true)
       : desktop(screen, window_manager ? openbox_for(system) : Command{}), system_(system) {
-    fs::create_directory(folder);
-    fs::copy_file(system == System::Wine ? WINDOWS_PROGRAM : LINUX_PROGRAM, folder / "Tavorin.exe");
-    fs::copy_file(APPLAUSE_FILE, folder / "applause.wav");
+    install();
     // Wine's sound card: ALSA, writing into the recording.
     write_file(scratch / "alsa.conf", "pcm.default { type file format raw file \"" +
-                                          recording.string() + "\" slave.pcm { type null } }\n");
+                                          for_wine(recording) + "\" slave.pcm { type null } }\n");
     if (system == System::Wine) desktop.run(in_prefix({WINE_FOLDER "/wine64", "wineboot"}));
   }
   Classroom(const Classroom&) = delete;
@@ -56,15 +55,20 @@ class Classroom {
     if (system_ == System::Wine) Process(in_prefix({WINE_FOLDER "/wineserver", "-k"})).status();
   }
 
-  // Tells whether the window came up.
-  bool start(const std::string& sound_driver = "disk") {
+  void launch(const std::string& sound_driver = "disk") {
     const std::string file = folder / "Tavorin.exe";
-    program.emplace(desktop.with_display(
-        system_ == System::Wine
-            ? in_prefix({WINE_FOLDER "/wine64", file})
-            : Command{"LC_ALL=C", "SDL_AUDIODRIVER=" + sound_driver, "AUDIODEV=absent",
-                      "SDL_DISKAUDIOFILE=" + recording.string(), file}));
-    return eventually([this] { return time_left() > 0 && shows(done, button_yellow); });
+    Command command{"LC_ALL=C", "SDL_AUDIODRIVER=" + sound_driver, "AUDIODEV=absent",
+                    "SDL_DISKAUDIOFILE=" + recording.string(), file};
+    if (system_ == System::Wine) command = in_prefix({WINE_FOLDER "/wine64", file});
+    if (system_ == System::Guest) command = in_guest({"wine", fs::relative(file, scratch.path())});
+    program.emplace(desktop.with_display(command));
+  }
+  bool is_up() const { return time_left() > 0 && shows(done, button_yellow); }
+  // Tells whether the window came up. On a busy machine the guest takes minutes.
+  testing::AssertionResult start(const std::string& sound_driver = "disk") {
+    launch(sound_driver);
+    eventually([this] { return is_up() || program->ended(); }, 10min);
+    return testing::AssertionResult(is_up()) << program->errors();
   }
 
   void point(Rect at, const Command& then = {}) const {
@@ -109,6 +113,10 @@ class Classroom {
     return std::ranges::count_if(heard, std::identity{}) > 100'000;
   }
 
+  fs::path drive_c() const {
+    return (system_ == System::Guest ? scratch / ".wine" : WINE_PREFIX) / "drive_c";
+  }
+
   const ScratchFolder scratch;
   const fs::path folder = scratch / ("Уроки англійської мови " + std::string(110, '_'));
   const fs::path recording = scratch / "recording";
@@ -116,11 +124,34 @@ class Classroom {
   std::optional<Process> program;
 
  private:
-  Command in_prefix(Command command) const {
+  void install() const {
+    if (system_ == System::Guest) {
+      desktop.run({"env", "--chdir", scratch.path(), "cmake", "-E", "tar", "xf", TEACHERS_ZIP});
+      return fs::rename(scratch / "Tavorin", folder);
+    }
+    fs::create_directory(folder);
+    fs::copy_file(system_ == System::Wine ? WINDOWS_PROGRAM : LINUX_PROGRAM,
+                  folder / "Tavorin.exe");
+    fs::copy_file(APPLAUSE_FILE, folder / "applause.wav");
+  }
+
+  // The name by which Wine reaches a file of the scratch folder.
+  std::string for_wine(const fs::path& file) const {
+    return system_ == System::Guest ? "/shared" / file.filename() : file;
+  }
+  Command with_wine_settings(Command command) const {
     command.insert(command.begin(),
-                   {std::string("WINEPREFIX=") + WINE_PREFIX,
-                    "WINEDLLOVERRIDES=mscoree,mshtml=;winepulse.drv=", "WINEDEBUG=-all",
-                    "LC_ALL=C.UTF-8", "ALSA_CONFIG_PATH=" + (scratch / "alsa.conf").string()});
+                   {"WINEDLLOVERRIDES=mscoree,mshtml=;winepulse.drv=", "WINEDEBUG=-all",
+                    "LC_ALL=C.UTF-8", "ALSA_CONFIG_PATH=" + for_wine(scratch / "alsa.conf")});
+    return command;
+  }
+  Command in_prefix(Command command) const {
+    command.insert(command.begin(), "WINEPREFIX=" WINE_PREFIX);
+    return with_wine_settings(command);
+  }
+  Command in_guest(Command command) const {
+    command = with_wine_settings(command);
+    command.insert(command.begin(), {GUEST_RUN, GUEST_FOLDER, scratch.path()});
     return command;
   }
 
@@ -211,22 +242,27 @@ TEST_P(EitherHost, SurvivesAnotherWindowAndClosesByTheDesktopsMeans) {
 
 INSTANTIATE_TEST_SUITE_P(Linux, EitherHost, testing::Values(System::Linux));
 INSTANTIATE_TEST_SUITE_P(Wine, EitherHost, testing::Values(System::Wine));
+INSTANTIATE_TEST_SUITE_P(Guest, EitherHost, testing::Values(System::Guest));
 
-TEST(Wine, PlaysTheFilesAtTheFixedPaths) {
-  Classroom room(System::Wine);
-  const ScratchFolder lessons(WINE_PREFIX "/drive_c/pemtax");
-  const ScratchFolder users(WINE_PREFIX "/drive_c/Documents and Settings");
+using WindowsHost = EitherHost;
+
+TEST_P(WindowsHost, PlaysTheFilesAtTheFixedPaths) {
+  const ScratchFolder lessons(drive_c() / "pemtax");
+  const ScratchFolder users(drive_c() / "Documents and Settings");
   for (const fs::path& path :
        {lessons / "less17/applause.wav", users / "Администратор/Рабочий стол/APPLAUSE.WAV"}) {
     write_file(path, read_file(APPLAUSE_FILE));
   }
-  fs::remove(room.folder / "applause.wav");
-  ASSERT_TRUE(room.start());
-  room.answer_right();
-  EXPECT_TRUE(Classroom::is_sound(room.hear()));
-  room.click(done);
-  EXPECT_TRUE(Classroom::is_sound(room.hear()));
+  fs::remove(folder / "applause.wav");
+  ASSERT_TRUE(start());
+  answer_right();
+  EXPECT_TRUE(is_sound(hear()));
+  click(done);
+  EXPECT_TRUE(is_sound(hear()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Wine, WindowsHost, testing::Values(System::Wine));
+INSTANTIATE_TEST_SUITE_P(Guest, WindowsHost, testing::Values(System::Guest));
 
 TEST(Linux, PlaysTheApplauseSampleForSample) {
   Classroom room(System::Linux);
