@@ -30,7 +30,7 @@ class Host {
   virtual bool has_typeface(const Text& name) const = 0;
 
   // Opens the one window: over the whole screen, with the keyboard focus, without a border or a
-  // taskbar button.
+  // taskbar button. A pupil who switches to another window must have a way back.
   virtual void open_window(const Text& title) = 0;
   // What is drawn here shows once it is presented. Good until the next `present` or `wait`.
   virtual Canvas& canvas() = 0;

@@ -3,7 +3,8 @@ set -euo pipefail
 cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.."
 
 build_packages=(g++ cmake ninja-build libstb-dev librsvg2-bin tuxpaint-stamps-default)
-linux_packages=(pkgconf libsdl2-dev libcairo2-dev libfontconfig-dev libasound2-dev fonts-liberation2)
+linux_packages=(pkgconf libsdl2-dev libcairo2-dev libfontconfig-dev libasound2-dev libx11-dev
+  fonts-liberation2)
 windows_packages=(g++-mingw-w64-i686-win32)
 test_packages=(libgtest-dev libgmock-dev libxtst-dev xvfb openbox xdotool x11-apps x11-utils)
 

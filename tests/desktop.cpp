@@ -36,11 +36,12 @@ namespace {
 
 }  // namespace
 
-bool eventually(const std::function<bool()>& fact, std::chrono::seconds patience) {
+bool eventually(const std::function<bool()>& fact, std::chrono::seconds patience,
+                std::chrono::microseconds pause) {
   const auto deadline = std::chrono::steady_clock::now() + patience;
   while (!fact()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(5ms);
+    std::this_thread::sleep_for(pause);
   }
   return true;
 }

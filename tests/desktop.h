@@ -25,7 +25,8 @@ using namespace std::chrono_literals;
 using Command = std::vector<std::string>;
 
 // Tells whether `fact` came true. The patience is no test of speed: it only ends a failing run.
-bool eventually(const std::function<bool()>& fact, std::chrono::seconds patience = 60s);
+bool eventually(const std::function<bool()>& fact, std::chrono::seconds patience = 60s,
+                std::chrono::microseconds pause = 5ms);
 
 // A child process, which ends with this object at the latest.
 class Process {

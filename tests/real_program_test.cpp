@@ -264,6 +264,52 @@ TEST_P(WindowsHost, PlaysTheFilesAtTheFixedPaths) {
 INSTANTIATE_TEST_SUITE_P(Wine, WindowsHost, testing::Values(System::Wine));
 INSTANTIATE_TEST_SUITE_P(Guest, WindowsHost, testing::Values(System::Guest));
 
+// Unlike openbox, MATE's window manager keeps a new window clear of the panel, and leaves one
+// without a taskbar button out of Alt+Tab.
+TEST(Linux, CoversThePanelFromTheFirstFrameAndComesBackByAltTab) {
+  Classroom room(System::Linux, {1280, 1024}, false);
+  const Desktop& desktop = room.desktop;
+  const auto says = [&](const Command& command, const char* text) {
+    return eventually([&] {
+      Process process(desktop.with_display(command));
+      return process.status() == 0 && process.output().find(text) != std::string::npos;
+    });
+  };
+  const Process panel(desktop.with_display({"xlogo", "-title", "panel", "-geometry", "1280x40"}));
+  ASSERT_TRUE(says({"xwininfo", "-name", "panel"}, "IsViewable"));
+  desktop.run({"xprop", "-name", "panel", "-f", "_NET_WM_STRUT", "32c", "-set", "_NET_WM_STRUT",
+               "0,0,40,0"});
+  const Process marco(
+      desktop.with_display({"DBUS_SESSION_BUS_ADDRESS=disabled:", "GSETTINGS_BACKEND=memory",
+                            "marco", "--sm-disable", "--no-composite"}));
+  ASSERT_TRUE(says({"xprop", "-root", "_NET_WORKAREA"}, "= 0, 40,")) << marco.errors();
+  const Process terminal(desktop.with_display({"xlogo", "-geometry", "1200x900"}));
+  ASSERT_TRUE(says({"xdotool", "getactivewindow", "getwindowname"}, "xlogo"));
+
+  room.launch();
+  bool pushed_down = false;
+  const auto covers_panel = [&] {
+    pushed_down = pushed_down || room.shows({20, card(0).bottom(), 1, 40}, card_green);
+    return room.is_up() && room.shows({0, 0, 1, 1}, light_green);
+  };
+  ASSERT_TRUE(eventually(covers_panel, 60s, 200us));  // a misplaced frame lasts only a moment
+  EXPECT_FALSE(pushed_down);
+
+  const Command state{"xprop", "-name", "Form5", "_NET_WM_STATE"};
+  ASSERT_TRUE(says(state, "SKIP_TASKBAR"));
+  room.type("alt+Tab");
+  ASSERT_TRUE(room.goes(card(3), card_green));
+  EXPECT_TRUE(eventually([&] { return desktop.run(state).find("SKIP") == std::string::npos; }));
+  room.type("alt+Tab");
+  ASSERT_TRUE(room.comes(card(3), card_green));
+  EXPECT_TRUE(room.comes({0, 0, 1, 1}, light_green));
+  EXPECT_TRUE(says(state, "SKIP_TASKBAR"));
+  room.drag(card(0), slot(3));
+  EXPECT_TRUE(room.comes(slot(3), red));
+  room.click(exit_button);
+  EXPECT_EQ(room.program->status(), 0) << room.program->errors();
+}
+
 TEST(Linux, PlaysTheApplauseSampleForSample) {
   Classroom room(System::Linux);
   ASSERT_TRUE(room.start());

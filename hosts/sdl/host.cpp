@@ -14,6 +14,7 @@
 #include "hosts/sdl/cairo_canvas.h"
 #include "hosts/sdl/speaker.h"
 #include "hosts/sdl/subsystem.h"
+#include "hosts/sdl/x11.h"
 
 namespace sdl_host {
 namespace {
@@ -34,7 +35,7 @@ Subsystem start_video() {
   drivers.pop_back();
   SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");  // no taskbar button would bring it back
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
   // Nobody types text here, and reading X11's table of accented letters takes as long as decoding
@@ -68,9 +69,7 @@ class SdlHost final : public forms::Host {
   SdlHost() {
     // OpenGL behind the window's surface costs start-up time, memory and processor. Only X11 has
     // a surface without it.
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
-      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    }
+    if (on_x11_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_StopTextInput();  // an input method would swallow the space bar
   }
 
@@ -83,15 +82,23 @@ class SdlHost final : public forms::Host {
 
   void open_window(const forms::Text& title) override {
     const SDL_Rect bounds = display_bounds();
-    window_.reset(SDL_CreateWindow(title.c_str(), bounds.x, bounds.y, bounds.w, bounds.h,
-                                   SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR));
+    // Some window managers let only a resizable window fill the screen.
+    window_.reset(
+        SDL_CreateWindow(title.c_str(), bounds.x, bounds.y, bounds.w, bounds.h,
+                         SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_RESIZABLE));
     if (!window_) fail("the window can't be opened");
+    if (on_x11_) {
+      x11::mark_full_screen(*window_);
+    } else {
+      SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    SDL_ShowWindow(window_.get());
   }
 
   forms::Canvas& canvas() override {
     const SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
     if (surface == nullptr) fail("the window can't be painted");
-    if (!shown_) {
+    if (!std::exchange(painted_, true)) {
       // The first frame touches every page, and they come faster all at once than one by one.
       const int bytes = surface->pitch * surface->h;
       madvise(surface->pixels, static_cast<std::size_t>(bytes), MADV_POPULATE_WRITE);
@@ -105,11 +112,6 @@ class SdlHost final : public forms::Host {
     for (const auto& [left, top, width, height] : areas)
       rects.push_back({left, top, width, height});
     SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size()));
-    // Going full-screen gets the window the focus, but SDL waits for the window manager's answer.
-    // So the first frame goes first.
-    if (!std::exchange(shown_, true)) {
-      SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
-    }
   }
 
   forms::Time now() const override {
@@ -122,6 +124,7 @@ class SdlHost final : public forms::Host {
     SDL_Event event;
     for (int got = SDL_WaitEventTimeout(&event, timeout ? static_cast<int>(timeout->count()) : -1);
          got != 0; got = SDL_PollEvent(&event)) {
+      if (on_x11_ && event.type == SDL_WINDOWEVENT) follow_focus(event.window);
       if (const std::optional<forms::Event> known = translate_event(event))
         events.push_back(*known);
     }
@@ -146,6 +149,14 @@ class SdlHost final : public forms::Host {
     SDL_Rect bounds;
     if (SDL_GetDisplayBounds(0, &bounds) != 0) fail("the screen can't be measured");
     return bounds;
+  }
+
+  // Desktops leave a window without a taskbar button out of Alt+Tab too. So it gives up its button
+  // only while it has the focus, which it may never get: otherwise there would be no way back to
+  // it.
+  void follow_focus(const SDL_WindowEvent& event) const {
+    if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) x11::skip_taskbar(*window_, true);
+    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) x11::skip_taskbar(*window_, false);
   }
 
   std::optional<forms::Event> translate_event(const SDL_Event& event) const {
@@ -189,11 +200,12 @@ class SdlHost final : public forms::Host {
   }
 
   Subsystem video_ = start_video();
+  bool on_x11_ = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
   Speaker speaker_;
   forms::Owned<SDL_Window, SDL_DestroyWindow>
       window_;  // after the speaker, to vanish before it closes
   CairoCanvas canvas_;
-  bool shown_ = false;
+  bool painted_ = false;
 };
 
 }  // namespace

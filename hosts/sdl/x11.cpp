@@ -1,0 +1,52 @@
+#include "hosts/sdl/x11.h"
+
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include "hosts/sdl/subsystem.h"
+
+namespace sdl_host::x11 {
+namespace {
+
+struct Native {
+  Display* display;
+  Window id;
+};
+
+Native native(SDL_Window& window) {
+  SDL_SysWMinfo info{};
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(&window, &info) == SDL_FALSE) fail("the window can't be reached");
+  return {info.info.x11.display, info.info.x11.window};
+}
+
+Atom atom(Display* display, const char* name) { return XInternAtom(display, name, False); }
+
+}  // namespace
+
+void mark_full_screen(SDL_Window& window) {
+  const auto [display, id] = native(window);
+  const Atom state = atom(display, "_NET_WM_STATE_FULLSCREEN");
+  XChangeProperty(display, id, atom(display, "_NET_WM_STATE"), XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&state), 1);
+}
+
+// Once a window shows, its state is the window manager's, and is changed by asking.
+void skip_taskbar(SDL_Window& window, bool skip) {
+  const auto [display, id] = native(window);
+  XEvent request{};
+  request.xclient.type = ClientMessage;
+  request.xclient.window = id;
+  request.xclient.message_type = atom(display, "_NET_WM_STATE");
+  request.xclient.format = 32;
+  request.xclient.data.l[0] = skip ? 1 : 0;  // add or remove
+  request.xclient.data.l[1] = static_cast<long>(atom(display, "_NET_WM_STATE_SKIP_TASKBAR"));
+  request.xclient.data.l[2] = static_cast<long>(atom(display, "_NET_WM_STATE_SKIP_PAGER"));
+  request.xclient.data.l[3] = 1;  // the program itself asks
+  XSendEvent(display, XDefaultRootWindow(display), False,
+             SubstructureNotifyMask | SubstructureRedirectMask, &request);
+  XFlush(display);
+}
+
+}  // namespace sdl_host::x11

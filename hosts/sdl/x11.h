@@ -1,0 +1,15 @@
+// What the host tells an X11 window manager itself, because SDL does it slowly or not at all.
+#pragma once
+
+#include <SDL.h>
+
+namespace sdl_host::x11 {
+
+// Makes a window that is still hidden fill the screen from the moment it shows. SDL's own way
+// spends a tenth of a second waiting for the window to change its size.
+void mark_full_screen(SDL_Window& window);
+
+// Takes a shown window out of the taskbar and the pager, or puts it back.
+void skip_taskbar(SDL_Window& window, bool skip);
+
+}  // namespace sdl_host::x11
