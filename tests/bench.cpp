@@ -32,11 +32,9 @@ double median(Samples samples) {
   return samples[samples.size() / 2];
 }
 
-// Watches without a pause, and gives the milliseconds from `start`.
+// Gives the milliseconds from `start`. Watching without a pause would slow down what is watched.
 double time_until(Clock::time_point start, auto fact) {
-  while (!fact()) {
-    if (Clock::now() - start > 30s) throw std::runtime_error("the screen never showed it");
-  }
+  if (!eventually(fact, 30s, 200us)) throw std::runtime_error("the screen never showed it");
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
