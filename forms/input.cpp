@@ -16,8 +16,8 @@ void click(const CommandButton& button) {
 }  // namespace
 
 void Input::handle(PointerMoved event) {
-  if (held_by(Holder::pointer)) {
-    press_->button->show_pressed(form_.control_at(event.at) == press_->button);
+  if (CommandButton* button = held_by(Holder::pointer)) {
+    button->show_pressed(form_.control_at(event.at) == button);
   }
   if (!drag_) return;
   if (!form_.area().contains(event.at)) return end_gesture();
@@ -48,15 +48,14 @@ void Input::handle(PointerReleased event) {
     end_gesture();
     const auto* target = dynamic_cast<const Label*>(control);
     if (target != nullptr && target->on_drag_drop) target->on_drag_drop(source);
-  } else if (held_by(Holder::pointer)) {
-    const CommandButton& button = *press_->button;
+  } else if (const CommandButton* button = held_by(Holder::pointer)) {
     end_gesture();
-    if (control == &button) click(button);
+    if (control == button) click(*button);
   }
 }
 
 void Input::handle(KeyPressed event) {
-  if (drag_ || held_by(Holder::pointer)) return;
+  if (drag_ || held_by(Holder::pointer) != nullptr) return;
   if (event.key == Key::tab) {
     end_gesture();
     tab(event.shift);
@@ -67,10 +66,10 @@ void Input::handle(KeyPressed event) {
 }
 
 void Input::handle(KeyReleased event) {
-  if (event.key != Key::space || !held_by(Holder::space_bar)) return;
-  const CommandButton& button = *press_->button;
+  const CommandButton* button = held_by(Holder::space_bar);
+  if (event.key != Key::space || button == nullptr) return;
   end_gesture();
-  click(button);
+  click(*button);
 }
 
 void Input::handle(InputLost /*event*/) { end_gesture(); }

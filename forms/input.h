@@ -42,7 +42,10 @@ class Input {
     Holder holder;
   };
 
-  bool held_by(Holder holder) const { return press_ && press_->holder == holder; }
+  // The button that `holder` keeps down, if there is one.
+  CommandButton* held_by(Holder holder) const {
+    return press_ && press_->holder == holder ? press_->button : nullptr;
+  }
   void begin_press(CommandButton& button, Holder holder);
   void end_gesture();
 

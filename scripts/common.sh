@@ -2,15 +2,24 @@
 set -euo pipefail
 cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.."
 
+# All that differs between the releases. After Debian 12, MinGW's win32 threads need more than
+# Windows XP has.
+export MINGW_THREADS=posix
+if grep -qs '^12\.' /etc/debian_version; then MINGW_THREADS=win32; fi
+
 build_packages=(g++ cmake ninja-build libstb-dev librsvg2-bin tuxpaint-stamps-default)
 linux_packages=(pkgconf libsdl2-dev libcairo2-dev libfontconfig-dev libasound2-dev libx11-dev
   fonts-liberation2)
-windows_packages=(g++-mingw-w64-i686-win32)
+windows_packages=("g++-mingw-w64-i686-$MINGW_THREADS")
 test_packages=(libgtest-dev libgmock-dev libxtst-dev xvfb openbox xdotool x11-apps x11-utils)
 
 # Installs those of the named Debian packages that are missing.
 install_missing() {
   local package missing=() as_root=()
+  if ! command -v apt-get >/dev/null; then
+    echo "There is no apt-get here. The build needs what Debian calls: $*"
+    return
+  fi
   for package; do
     [[ $(dpkg-query -W -f '${Status}' "$package" 2>/dev/null) == *"ok installed"* ]] ||
       missing+=("$package")

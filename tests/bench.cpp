@@ -20,6 +20,7 @@ using std::this_thread::sleep_for;
 
 constexpr int launches = 21;
 constexpr int lessons = 5;
+constexpr Rect across_xlogo{0, 50, 100, 1};
 constexpr Point last_pixel{1279, 1023};
 constexpr Point rabbits_egg{160, 240};
 constexpr std::uint32_t egg_orange = 0xFDB321;
@@ -74,10 +75,9 @@ Effort effort_within(const Process& process, std::chrono::seconds time) {
 class Bench {
  public:
   void run() {
+    const Command xlogo{"xlogo", "-fg", "red", "-geometry", "100x100+0+0"};
     for (int i = 0; i < launches; ++i) {
-      xlogo_.push_back(launch({"xlogo", "-fg", "red", "-geometry", "100x100+0+0"}, [this] {
-        return shows({0, 50, 100, 1}, red);
-      }));
+      xlogo_.push_back(launch(xlogo, [this] { return shows(across_xlogo, red); }));
       first_frame_.push_back(launch(program_, [this] { return frame_is_complete(); }));
     }
     for (int i = 0; i < lessons; ++i) lesson();

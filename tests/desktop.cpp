@@ -15,10 +15,15 @@
 namespace tests {
 namespace {
 
+void redirect(int stream, const fs::path& path) {
+  const int file = creat(path.c_str(), 0600);
+  if (file < 0 || dup2(file, stream) < 0) _exit(127);
+}
+
 [[noreturn]] void become(Command& command, const ScratchFolder& folder) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
-  dup2(creat((folder / "output").c_str(), 0600), STDOUT_FILENO);
-  dup2(creat((folder / "errors").c_str(), 0600), STDERR_FILENO);
+  redirect(STDOUT_FILENO, folder / "output");
+  redirect(STDERR_FILENO, folder / "errors");
   // Nothing may reach the desktop of whoever runs the tests.
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
   std::vector<char*> arguments;

@@ -30,7 +30,7 @@ class Pupil {
  public:
   Pupil() { form.show(); }
   // Lets `arrange` prepare the host before the exercise is built.
-  explicit Pupil(auto arrange, Screen screen = {.size = {1024, 768}})
+  explicit Pupil(const auto& arrange, Screen screen = {.size = {1024, 768}})
       : host(screen), form((arrange(host), host)) {
     form.show();
   }

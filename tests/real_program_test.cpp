@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <thread>
 
 #include "tests/desktop.h"
@@ -61,7 +62,7 @@ class Classroom {
                     "SDL_DISKAUDIOFILE=" + recording.string(), file};
     if (system_ == System::Wine) command = in_prefix({WINE_FOLDER "/wine64", file});
     if (system_ == System::Guest) command = in_guest({"wine", fs::relative(file, scratch.path())});
-    program.emplace(desktop.with_display(command));
+    program = std::make_unique<Process>(desktop.with_display(command));
   }
   bool is_up() const { return time_left() > 0 && shows(done, button_yellow); }
   // Tells whether the window came up. On a busy machine the guest takes minutes.
@@ -121,7 +122,7 @@ class Classroom {
   const fs::path folder = scratch / ("Уроки англійської мови " + std::string(110, '_'));
   const fs::path recording = scratch / "recording";
   const Desktop desktop;
-  std::optional<Process> program;
+  std::unique_ptr<Process> program;
 
  private:
   void install() const {
