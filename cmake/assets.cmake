@@ -13,10 +13,10 @@ function(add_generator name)
     DEPENDS ${source} binary_file.h VERBATIM)
 endfunction()
 
-# Renders `name`.svg, at WIDTH or else at its own size, and builds the result into `target`. The
-# SVG may show the STAMP as "`name`-stamp.png".
-function(add_picture target name)
-  cmake_parse_arguments(PARSE_ARGV 2 picture "" "WIDTH;STAMP" "")
+# Builds `name`.svg into `target`, rendered twice: plain, at the size that is given, and fine, at
+# WIDTH or else at its own size. The SVG may show the STAMP as "`name`-stamp.png".
+function(add_picture target name plain_width plain_height)
+  cmake_parse_arguments(PARSE_ARGV 4 picture "" "WIDTH;STAMP" "")
   # The renderer loads images only from the folder of the SVG, so both are copied into one.
   configure_file(${name}.svg ${name}.svg COPYONLY)
   set(inputs ${CMAKE_CURRENT_BINARY_DIR}/${name}.svg)
@@ -33,9 +33,11 @@ function(add_picture target name)
   endif()
 
   set(embed ${PROJECT_SOURCE_DIR}/cmake/embed_picture.cmake)
-  add_custom_command(OUTPUT ${name}.cpp ${name}.png
-    COMMAND ${RSVG_CONVERT} ${size} --output ${name}.png ${name}.svg
-    COMMAND ${CMAKE_COMMAND} -DNAME=${name} -DPICTURE=${name}.png -DSOURCE=${name}.cpp -P ${embed}
+  add_custom_command(OUTPUT ${name}.cpp ${name}-plain.png ${name}-fine.png
+    COMMAND ${RSVG_CONVERT} --width ${plain_width} --height ${plain_height}
+            --output ${name}-plain.png ${name}.svg
+    COMMAND ${RSVG_CONVERT} ${size} --output ${name}-fine.png ${name}.svg
+    COMMAND ${CMAKE_COMMAND} -DNAME=${name} -P ${embed}
     DEPENDS ${inputs} ${embed} VERBATIM)
   target_sources(${target} PRIVATE ${name}.cpp)
 endfunction()

@@ -1,10 +1,13 @@
-# Writes SOURCE, which defines the function NAME of assets/pictures.h with the bytes of PICTURE.
-file(READ ${PICTURE} bytes HEX)
-string(REGEX REPLACE "(..)" "0x\\1," bytes ${bytes})
-file(WRITE ${SOURCE} "#include \"assets/pictures.h\"
+# Writes NAME.cpp, which defines the function NAME of assets/pictures.h with the two PNG files.
+foreach(kind plain fine)
+  file(READ ${NAME}-${kind}.png bytes HEX)
+  string(REGEX REPLACE "(..)" "0x\\1," ${kind} ${bytes})
+endforeach()
+file(WRITE ${NAME}.cpp "#include \"assets/pictures.h\"
 
-std::span<const std::uint8_t> assets::${NAME}() {
-  static constexpr std::uint8_t bytes[] = {${bytes}};
-  return bytes;
+forms::Picture assets::${NAME}() {
+  static constexpr std::uint8_t plain[] = {${plain}};
+  static constexpr std::uint8_t fine[] = {${fine}};
+  return {plain, fine};
 }
 ")

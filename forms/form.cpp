@@ -38,10 +38,10 @@ void Form::show() {
   if (on_load) on_load();
   input_.settle();
   host_.open_window(layout_.caption);
-  // A slow start must not come out of the first interval.
-  for (Timer* timer : timers_) timer->rewind();
   invalidate(area_);
   paint();
+  // A slow start must not come out of the first interval.
+  for (Timer* timer : timers_) timer->rewind();
 }
 
 void Form::turn() {

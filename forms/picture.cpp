@@ -14,11 +14,10 @@ namespace {
 constexpr int channels = 4;
 
 // Transparent pixels have no colour worth averaging, so the background goes in before reducing.
-Image decode(Picture picture, Colour background) {
+Image decode(Png file, Colour background) {
   Size size;
-  const Owned<stbi_uc, stbi_image_free> rgba(
-      stbi_load_from_memory(picture.data(), static_cast<int>(picture.size()), &size.width,
-                            &size.height, nullptr, channels));
+  const Owned<stbi_uc, stbi_image_free> rgba(stbi_load_from_memory(
+      file.data(), static_cast<int>(file.size()), &size.width, &size.height, nullptr, channels));
   if (!rgba) throw std::runtime_error("a picture is damaged");
 
   Image image(size);
@@ -44,7 +43,10 @@ Size fitted(Size size, Size room) {
 }  // namespace
 
 Image fit_picture(Picture picture, Size room, Colour background) {
-  const Image source = decode(picture, background);
+  if (Image plain = decode(picture.plain, background); fitted(plain.size, room) == plain.size) {
+    return plain;
+  }
+  const Image source = decode(picture.fine, background);
   Image image(fitted(source.size, room));
   // The box filter averages. Where a dense screen enlarges a picture, it would show blocks.
   const stbir_filter filter =

@@ -6,7 +6,7 @@ namespace forms {
 
 PictureBox::PictureBox(Form& form, const Layout& layout)
     : Control(form, layout.place, layout.tab_index, True, layout.container) {
-  if (layout.picture.empty()) return;
+  if (layout.picture.plain.empty()) return;
   image_ = fit_picture(layout.picture, room().size(), system_colour::button_face);
 }
 

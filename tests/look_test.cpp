@@ -101,6 +101,14 @@ TEST_F(Window, PicturesKeepTheirProportionsInTheMiddleOfTheirBoxes) {
   EXPECT_EQ(host.pixel({210, 200}), rgb(system_colour::shadow)) << "the dog's second frame";
 }
 
+// Otherwise every start would reduce them again.
+TEST(Pictures, AreBuiltInAtTheSizeOfTheirBoxes) {
+  for (const auto make : {assets::rabbit, assets::tiger, assets::cow, assets::elephant}) {
+    EXPECT_NO_THROW(fit_picture({.plain = make().plain, .fine = {}}, {165, 149}, {}));
+  }
+  EXPECT_NO_THROW(fit_picture({.plain = assets::dog().plain, .fine = {}}, {163, 147}, {}));
+}
+
 // Dropped pixels, or transparent ones counted as black, would change the brightness.
 TEST(Pictures, AreAveragedWithoutADarkFringe) {
   const auto mean_red = [](const Image& image) {

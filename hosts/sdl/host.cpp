@@ -38,8 +38,7 @@ Subsystem start_video() {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
-  // Nobody types text here, and reading X11's table of accented letters takes as long as decoding
-  // the pictures.
+  // Nobody types text here, and reading X11's table of accented letters is slow.
   setenv("XCOMPOSEFILE", "/dev/null", 1);
   // Reading the list of fonts needs no display, so it goes on meanwhile.
   const std::jthread font_reader(read_font_list);
@@ -88,17 +87,16 @@ class SdlHost final : public forms::Host {
                          SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_RESIZABLE));
     if (!window_) fail("the window can't be opened");
     if (on_x11_) {
-      x11::mark_full_screen(*window_);
+      x11::ask_to_show_full_screen(*window_);
     } else {
       SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
-    SDL_ShowWindow(window_.get());
   }
 
   forms::Canvas& canvas() override {
     const SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
     if (surface == nullptr) fail("the window can't be painted");
-    if (!std::exchange(painted_, true)) {
+    if (!shown_) {
       // The first frame touches every page, and they come faster all at once than one by one.
       const int bytes = surface->pitch * surface->h;
       madvise(surface->pixels, static_cast<std::size_t>(bytes), MADV_POPULATE_WRITE);
@@ -108,6 +106,8 @@ class SdlHost final : public forms::Host {
   }
 
   void present(std::span<const forms::Rect> areas) override {
+    // This waits for the window manager, which has worked while the first frame was painted.
+    if (!std::exchange(shown_, true)) SDL_ShowWindow(window_.get());
     std::vector<SDL_Rect> rects;
     for (const auto& [left, top, width, height] : areas)
       rects.push_back({left, top, width, height});
@@ -205,7 +205,7 @@ class SdlHost final : public forms::Host {
   forms::Owned<SDL_Window, SDL_DestroyWindow>
       window_;  // after the speaker, to vanish before it closes
   CairoCanvas canvas_;
-  bool painted_ = false;
+  bool shown_ = false;
 };
 
 }  // namespace

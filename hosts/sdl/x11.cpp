@@ -25,11 +25,13 @@ Atom atom(Display* display, const char* name) { return XInternAtom(display, name
 
 }  // namespace
 
-void mark_full_screen(SDL_Window& window) {
+void ask_to_show_full_screen(SDL_Window& window) {
   const auto [display, id] = native(window);
   const Atom state = atom(display, "_NET_WM_STATE_FULLSCREEN");
   XChangeProperty(display, id, atom(display, "_NET_WM_STATE"), XA_ATOM, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(&state), 1);
+  XMapRaised(display, id);
+  XFlush(display);
 }
 
 // Once a window shows, its state is the window manager's, and is changed by asking.

@@ -5,9 +5,9 @@
 
 namespace sdl_host::x11 {
 
-// Makes a window that is still hidden fill the screen from the moment it shows. SDL's own way
-// spends a tenth of a second waiting for the window to change its size.
-void mark_full_screen(SDL_Window& window);
+// Asks for a hidden window to be shown, filling the screen from the first moment, and returns at
+// once. SDL's own way spends a tenth of a second waiting for the window to change its size.
+void ask_to_show_full_screen(SDL_Window& window);
 
 // Takes a shown window out of the taskbar and the pager, or puts it back.
 void skip_taskbar(SDL_Window& window, bool skip);
