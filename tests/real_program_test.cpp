@@ -65,10 +65,10 @@ class Classroom {
     program = std::make_unique<Process>(desktop.with_display(command));
   }
   bool is_up() const { return time_left() > 0 && shows(done, button_yellow); }
-  // Tells whether the window came up. On a busy machine the guest takes minutes.
+  // Tells whether the window came up. The guest has to boot first.
   testing::AssertionResult start(const std::string& sound_driver = "disk") {
     launch(sound_driver);
-    eventually([this] { return is_up() || program->ended(); }, 10min);
+    eventually([this] { return is_up() || program->ended(); }, 5min);
     return testing::AssertionResult(is_up()) << program->errors();
   }
 
@@ -140,9 +140,10 @@ class Classroom {
   std::string for_wine(const fs::path& file) const {
     return system_ == System::Guest ? "/shared" / file.filename() : file;
   }
+  // Without its debugger, Wine ends a program that crashes, where it would wait in a box.
   Command with_wine_settings(Command command) const {
     command.insert(command.begin(),
-                   {"WINEDLLOVERRIDES=mscoree,mshtml=;winepulse.drv=", "WINEDEBUG=-all",
+                   {"WINEDLLOVERRIDES=mscoree,mshtml,winedbg.exe=;winepulse.drv=", "WINEDEBUG=-all",
                     "LC_ALL=C.UTF-8", "ALSA_CONFIG_PATH=" + for_wine(scratch / "alsa.conf")});
     return command;
   }
