@@ -16,8 +16,8 @@ void click(const CommandButton& button) {
 }  // namespace
 
 void Input::handle(PointerMoved event) {
-  if (CommandButton* button = held_by(Holder::pointer)) {
-    button->show_pressed(form_.control_at(event.at) == button);
+  if (const Press* press = held_by(Holder::pointer)) {
+    press->button->show_pressed(form_.control_at(event.at) == press->button);
   }
   if (!drag_) return;
   if (!form_.area().contains(event.at)) return end_gesture();
@@ -48,9 +48,10 @@ void Input::handle(PointerReleased event) {
     end_gesture();
     const auto* target = dynamic_cast<const Label*>(control);
     if (target != nullptr && target->on_drag_drop) target->on_drag_drop(source);
-  } else if (const CommandButton* button = held_by(Holder::pointer)) {
+  } else if (const Press* press = held_by(Holder::pointer)) {
+    const CommandButton& button = *press->button;
     end_gesture();
-    if (control == button) click(*button);
+    if (control == &button) click(button);
   }
 }
 
@@ -66,10 +67,11 @@ void Input::handle(KeyPressed event) {
 }
 
 void Input::handle(KeyReleased event) {
-  const CommandButton* button = held_by(Holder::space_bar);
-  if (event.key != Key::space || button == nullptr) return;
+  const Press* press = held_by(Holder::space_bar);
+  if (event.key != Key::space || press == nullptr) return;
+  const CommandButton& button = *press->button;
   end_gesture();
-  click(*button);
+  click(button);
 }
 
 void Input::handle(InputLost /*event*/) { end_gesture(); }

@@ -42,9 +42,9 @@ class Input {
     Holder holder;
   };
 
-  // The button that `holder` keeps down, if there is one.
-  CommandButton* held_by(Holder holder) const {
-    return press_ && press_->holder == holder ? press_->button : nullptr;
+  // The press that is under way, if it is `holder`'s.
+  const Press* held_by(Holder holder) const {
+    return press_ && press_->holder == holder ? &*press_ : nullptr;
   }
   void begin_press(CommandButton& button, Holder holder);
   void end_gesture();
