@@ -151,9 +151,8 @@ class SdlHost final : public forms::Host {
     return bounds;
   }
 
-  // Desktops leave a window without a taskbar button out of Alt+Tab too. So it gives up its button
-  // only while it has the focus, which it may never get: otherwise there would be no way back to
-  // it.
+  // Desktops leave a window without a taskbar button out of Alt+Tab too. To leave a way back, this
+  // one starts with its button, and gives it up only while it has the focus.
   void follow_focus(const SDL_WindowEvent& event) const {
     if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) x11::skip_taskbar(*window_, true);
     if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) x11::skip_taskbar(*window_, false);
