@@ -38,6 +38,7 @@ Subsystem start_video() {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+  x11::forgive_late_events();
   // Nobody types text here, and reading X11's table of accented letters is slow.
   setenv("XCOMPOSEFILE", "/dev/null", 1);
   // Reading the list of fonts needs no display, so it goes on meanwhile.

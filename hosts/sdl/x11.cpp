@@ -3,6 +3,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
 
 #include "hosts/sdl/subsystem.h"
 
@@ -49,6 +50,13 @@ void skip_taskbar(SDL_Window& window, bool skip) {
   XSendEvent(display, XDefaultRootWindow(display), False,
              SubstructureNotifyMask | SubstructureRedirectMask, &request);
   XFlush(display);
+}
+
+void forgive_late_events() {
+  static const XErrorHandler usual = XSetErrorHandler([](Display* display, XErrorEvent* error) {
+    const bool late = error->request_code == X_SendEvent && error->error_code == BadWindow;
+    return late ? 0 : usual(display, error);
+  });
 }
 
 }  // namespace sdl_host::x11
