@@ -5,6 +5,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 #include "forms/owned.h"
@@ -70,7 +71,7 @@ void Speaker::play(const forms::Sound& sound) {
   auto job = std::make_unique<Job>(Job{sound, stop_, thread_});
   const std::uintptr_t thread = _beginthreadex(nullptr, 0, run, job.get(), 0, nullptr);
   thread_ = own(reinterpret_cast<HANDLE>(thread));  // NOLINT(performance-no-int-to-ptr)
-  static_cast<void>(job.release());                 // the thread has it now
+  std::ignore = job.release();                      // the thread has it now
 }
 
 void Speaker::stop() {
