@@ -25,7 +25,10 @@ void redirect(int stream, const fs::path& path) {
   redirect(STDOUT_FILENO, folder / "output");
   redirect(STDERR_FILENO, folder / "errors");
   // Nothing may reach the desktop of whoever runs the tests.
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
+  for (const char* name :
+       {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "DBUS_SESSION_BUS_ADDRESS"}) {
+    unsetenv(name);
+  }
   std::vector<char*> arguments;
   for (std::string& word : command) {
     if (arguments.empty() && word.find('=') != std::string::npos) {

@@ -343,6 +343,17 @@ TEST(Linux, RunsOnASmallScreenWithoutAWindowManagerOrASoundCard) {
       testing::MatchesRegex("Tavorin: can't play [^\n]*applause.wav: [^\n]*device[^\n]*\n"));
 }
 
+TEST(Linux, LaunchesNoSessionBus) {
+  const Classroom room(System::Linux);
+  const std::string folder = room.scratch.path();
+  write_file(room.scratch / "dbus-launch", "#!/bin/sh\n: >\"$0.ran\"\n");
+  fs::permissions(room.scratch / "dbus-launch", fs::perms::owner_all);
+  const Process program(room.desktop.with_display(
+      {"PATH=" + folder, "XDG_RUNTIME_DIR=" + folder, "SDL_AUDIODRIVER=dummy", LINUX_PROGRAM}));
+  ASSERT_TRUE(eventually([&] { return room.is_up(); }));
+  EXPECT_FALSE(fs::exists(room.scratch / "dbus-launch.ran"));
+}
+
 TEST(Linux, SaysInOneLineThatThereIsNoDisplay) {
   for (const char* setting : {"DISPLAY=", "DISPLAY=:54321"}) {
     Process program({setting, LINUX_PROGRAM});

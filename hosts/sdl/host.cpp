@@ -41,6 +41,9 @@ Subsystem start_video() {
   x11::forgive_late_events();
   // Nobody types text here, and reading X11's table of accented letters is slow.
   setenv("XCOMPOSEFILE", "/dev/null", 1);
+  // Where the desktop names no session bus, SDL would fork to launch one. The child can hang, and
+  // the start with it, on a lock that the font reader held at that moment.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
   // Reading the list of fonts needs no display, so it goes on meanwhile.
   const std::jthread font_reader(read_font_list);
   return {SDL_INIT_VIDEO, "the display can't be opened"};
